@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "transfer.h"
+#include "transfer_p.h"
 
 #include "copyengine.h"
 #include "descriptor.h"
@@ -12,10 +13,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <dirent.h>
 #include <fcntl.h>
-#include <sys/syscall.h>
 #include <unistd.h>
+
+using namespace TransferDetail;
 
 namespace {
 
@@ -24,20 +25,9 @@ namespace {
 constexpr qint64 BatchBytes = 256ll << 20;
 constexpr int BatchEntries = 5000;
 
-std::function<int(const QByteArray &)> &nameCheck()
+bool lookAt(const QString &path, struct stat *st)
 {
-    static std::function<int(const QByteArray &)> check;
-    return check;
-}
-
-qint64 nanosOf(const timespec &time)
-{
-    return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
-}
-
-bool sameEntry(const struct stat &a, const struct stat &b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    return ::fstatat(AT_FDCWD, PathCodec::encode(path).constData(), st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 // Still the entry that was copied: a file written to meanwhile is newer
@@ -47,48 +37,6 @@ bool unchanged(const struct stat &before, const struct stat &now)
     return sameEntry(before, now) && (before.st_mode & S_IFMT) == (now.st_mode & S_IFMT) &&
            (S_ISDIR(now.st_mode) ||
             (before.st_size == now.st_size && nanosOf(before.st_mtim) == nanosOf(now.st_mtim)));
-}
-
-bool lookAt(const QString &path, struct stat *st)
-{
-    return ::fstatat(AT_FDCWD, PathCodec::encode(path).constData(), st, AT_SYMLINK_NOFOLLOW) == 0;
-}
-
-QString joined(const QString &folder, const QByteArray &name)
-{
-    QString path = folder;
-    if (!path.endsWith(QLatin1Char('/')))
-        path += QLatin1Char('/');
-    return path + PathCodec::decode(name);
-}
-
-int renameNoReplace(int from, const QByteArray &name, int to, const QByteArray &target)
-{
-    return int(
-        ::syscall(SYS_renameat2, from, name.constData(), to, target.constData(), RENAME_NOREPLACE));
-}
-
-// Every name in an open folder but "." and "..".
-bool namesIn(int folder, QList<QByteArray> *names)
-{
-    const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR *dir = fd < 0 ? nullptr : ::fdopendir(fd);
-    if (!dir) {
-        if (fd >= 0)
-            ::close(fd);
-        return false;
-    }
-    errno = 0;
-    while (const dirent *entry = ::readdir(dir)) {
-        const char *name = entry->d_name;
-        if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
-            continue;
-        names->append(QByteArray(name));
-    }
-    const int error = errno;
-    ::closedir(dir);
-    errno = error;
-    return error == 0;
 }
 
 // The folder and every folder above it, up to the root.
@@ -107,19 +55,6 @@ std::vector<std::pair<dev_t, ino_t>> ancestorsOf(int folder)
         here = std::move(parent);
     }
     return chain;
-}
-
-Job::UndoStep stepOf(const QString &from, const QString &to, const struct stat &made)
-{
-    Job::UndoStep step;
-    step.from = from;
-    step.to = to;
-    step.isDir = S_ISDIR(made.st_mode);
-    step.size = made.st_size;
-    step.modifiedNs = nanosOf(made.st_mtim);
-    step.device = made.st_dev;
-    step.inode = made.st_ino;
-    return step;
 }
 
 CopyEngine::Action actionOf(Job::Choice choice)
@@ -141,37 +76,46 @@ CopyEngine::Action actionOf(Job::Choice choice)
 
 } // namespace
 
-struct Transfer::Fd : Descriptor
-{
-    using Descriptor::Descriptor;
-};
+namespace TransferDetail {
 
-struct Transfer::Source
+std::function<int(const QByteArray &)> &nameCheck()
 {
-    std::shared_ptr<Fd> parent; // the folder holding it
-    QByteArray name;
-    QString path;
-    struct stat st = {};
-};
+    static std::function<int(const QByteArray &)> check;
+    return check;
+}
 
-struct Transfer::Target
+qint64 nanosOf(const timespec &time)
 {
-    std::shared_ptr<Fd> folder;
-    dev_t device = 0;
-    QString folderPath;
-    QByteArray name;
-    bool replace = false; // the person chose to replace what has the name
-    QString path() const { return joined(folderPath, name); }
-};
+    return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
 
-// A source whose copy took its name; it goes once the copy is on disk.
-struct Transfer::Pending
+bool sameEntry(const struct stat &a, const struct stat &b)
 {
-    QString source;
-    QString destination;
-    struct stat sourceStatus;
-    struct stat status; // of the copy
-};
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+QString joined(const QString &folder, const QByteArray &name)
+{
+    QString path = folder;
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path + PathCodec::decode(name);
+}
+
+Job::UndoStep stepOf(const QString &from, const QString &to, const struct stat &made)
+{
+    Job::UndoStep step;
+    step.from = from;
+    step.to = to;
+    step.isDir = S_ISDIR(made.st_mode);
+    step.size = made.st_size;
+    step.modifiedNs = nanosOf(made.st_mtim);
+    step.device = made.st_dev;
+    step.inode = made.st_ino;
+    return step;
+}
+
+} // namespace TransferDetail
 
 Transfer::Transfer(Job::Kind kind, const QStringList &sources, const QString &folder) : m_kind(kind)
 {
@@ -388,144 +332,6 @@ Transfer::Outcome Transfer::transfer(Job::Control &control, const Source &source
             return outcome;
     }
     return copy(control, source, target);
-}
-
-Transfer::Outcome Transfer::rename(Job::Control &control, const Source &source, Target &target)
-{
-    const int from = source.parent->get(), to = target.folder->get();
-    for (bool again = false;; again = true) {
-        if (control.isCancelled())
-            return Outcome::Cancelled;
-        const auto &check = nameCheck();
-        int error = check ? check(target.name) : 0;
-        if (error == 0) {
-            const int renamed =
-                target.replace
-                    ? ::renameat(from, source.name.constData(), to, target.name.constData())
-                    : renameNoReplace(from, source.name, to, target.name);
-            error = renamed == 0 ? 0 : errno;
-            // A file system without the flag: look, then rename.
-            if (error == EINVAL && !target.replace) {
-                struct stat existing;
-                if (::fstatat(to, target.name.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0)
-                    error = EEXIST;
-                else if (::renameat(from, source.name.constData(), to, target.name.constData()) ==
-                         0)
-                    error = 0;
-                else
-                    error = errno;
-            }
-        }
-        if (error == 0) {
-            // A rename keeps the entry as it was looked at a moment ago;
-            // after a question it is looked at again.
-            struct stat made = source.st;
-            if (again && ::fstatat(to, target.name.constData(), &made, AT_SYMLINK_NOFOLLOW) != 0)
-                made = source.st;
-            Job::UndoStep step = stepOf(source.path, target.path(), made);
-            step.replaced = target.replace;
-            control.record(step);
-            control.addDone(0, 1);
-            return Outcome::Done;
-        }
-        if (error == EXDEV) {
-            m_crossDevice.insert({quint64(source.st.st_dev), quint64(target.device)});
-            // What was counted as one rename is a tree to copy.
-            const CopyEngine::Stats stats = CopyEngine::count({source.path}, control.cancelFlag());
-            control.addToTotal(stats.bytes, stats.items - 1);
-            return Outcome::CrossDevice;
-        }
-        if (error == EEXIST || error == ENOTEMPTY) {
-            struct stat existing;
-            if (::fstatat(to, target.name.constData(), &existing, AT_SYMLINK_NOFOLLOW) != 0)
-                continue; // gone meanwhile
-            if (S_ISDIR(existing.st_mode) && S_ISDIR(source.st.st_mode))
-                return mergeByRename(control, source, target);
-            if (sameEntry(existing, source.st)) {
-                control.refused(Job::OntoItself);
-                return Outcome::Skipped;
-            }
-            switch (conflict(control, source.path, target.path())) {
-            case Job::Replace:
-                target.replace = true;
-                continue;
-            case Job::KeepBoth:
-                target.name = freeName(to, target.name, S_ISDIR(source.st.st_mode));
-                continue;
-            case Job::Cancel:
-                return Outcome::Cancelled;
-            default:
-                control.skipped(Job::Exists);
-                control.addDone(0, 1);
-                return Outcome::Skipped;
-            }
-        }
-        switch (failure(control, error, source.path, target.path())) {
-        case Job::Retry:
-            continue;
-        case Job::Cancel:
-            return Outcome::Cancelled;
-        default:
-            control.addDone(0, 1);
-            return Outcome::Skipped;
-        }
-    }
-}
-
-Transfer::Outcome Transfer::mergeByRename(Job::Control &control, const Source &source,
-                                          const Target &target)
-{
-    // Both are folders: what the source holds goes into the one that has its name.
-    std::shared_ptr<Fd> from, to;
-    QList<QByteArray> names;
-    for (;;) {
-        from = std::make_shared<Fd>(::openat(source.parent->get(), source.name.constData(),
-                                             O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        int error = from->isOpen() ? 0 : errno;
-        if (error == 0 && !namesIn(from->get(), &names))
-            error = errno;
-        if (error == 0) {
-            to = std::make_shared<Fd>(::openat(target.folder->get(), target.name.constData(),
-                                               O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-            error = to->isOpen() ? 0 : errno;
-        }
-        if (error == 0)
-            break;
-        names.clear();
-        switch (failure(control, error, source.path, target.path())) {
-        case Job::Retry:
-            continue;
-        case Job::Cancel:
-            return Outcome::Cancelled;
-        default:
-            return Outcome::Skipped;
-        }
-    }
-    struct stat toSt;
-    if (::fstat(to->get(), &toSt) != 0)
-        return Outcome::Skipped;
-    control.addToTotal(0, names.size());
-    bool complete = true;
-    for (const QByteArray &name : std::as_const(names)) {
-        if (control.isCancelled())
-            return Outcome::Cancelled;
-        Source child{from, name, joined(source.path, name)};
-        if (::fstatat(from->get(), name.constData(), &child.st, AT_SYMLINK_NOFOLLOW) != 0) {
-            control.addDone(0, 1); // gone since the folder was read
-            continue;
-        }
-        Target childTarget{to, toSt.st_dev, target.path(), name};
-        const Outcome outcome = transfer(control, child, childTarget);
-        if (outcome == Outcome::Cancelled)
-            return outcome;
-        complete = complete && outcome == Outcome::Done;
-    }
-    control.addDone(0, 1);
-    if (!complete)
-        return Outcome::Skipped;
-    // Emptied; it goes with the batch, after whatever was copied out of it.
-    m_pending.push_back({source.path, target.path(), source.st, toSt});
-    return Outcome::Done;
 }
 
 Transfer::Outcome Transfer::copy(Job::Control &control, const Source &source, const Target &target)
