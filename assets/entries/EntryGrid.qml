@@ -55,35 +55,17 @@ GridView {
     Accessible.role: Accessible.List
     Accessible.name: qsTranslate("Browser", "Entries")
 
-    property bool following: false
-    function follow() {
-        following = true
-        currentIndex = selection.currentRow
-        following = false
-        if (currentIndex >= 0)
-            positionViewAtIndex(currentIndex, GridView.Contain)
-    }
     // Made after the folder was listed: the view's own first choice of a
     // tile, before it follows the selection, is not the person's either.
-    property bool ready: false
-    onCurrentIndexChanged: if (ready && !following) selection.currentRow = currentIndex
+    SelectionFollower {
+        id: follower
+        view: grid
+        selection: grid.selection
+        ready: false
+    }
     Component.onCompleted: {
-        ready = true
-        follow()
-    }
-    // A bar shown over the entries (the filter) or a lower window keeps
-    // the chosen entry whole in sight when it was before.
-    property real heightBefore: 0
-    onHeightChanged: {
-        const chosen = currentItem
-        if (chosen && height < heightBefore && chosen.y >= contentY - 0.5
-                && chosen.y + chosen.height <= contentY + heightBefore + 0.5)
-            positionViewAtIndex(currentIndex, GridView.Contain)
-        heightBefore = height
-    }
-    Connections {
-        target: grid.selection
-        function onCurrentChanged() { grid.follow() }
+        follower.ready = true
+        follower.follow()
     }
 
     Keys.onPressed: (event) => {

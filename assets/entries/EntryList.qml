@@ -139,35 +139,20 @@ ListView {
     Accessible.role: Accessible.List
     Accessible.name: qsTranslate("Browser", "Entries")
 
-    TypeAhead { id: typeAhead }
+    // What was typed, for a moment.
+    TypeAhead {
+        id: typeAhead
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: Services.ui.du(1)
+    }
 
-    // The entry chosen comes from the selection, which follows its entry
-    // when the rows move; the view's own following of a move is not the
-    // person's choice and does not reach it.
-    property bool following: false
-    function follow() {
-        following = true
-        currentIndex = selection.currentRow
-        following = false
-        if (currentIndex >= 0)
-            positionViewAtIndex(currentIndex, ListView.Contain)
+    SelectionFollower {
+        id: follower
+        view: list
+        selection: list.selection
     }
-    onCurrentIndexChanged: if (!following) selection.currentRow = currentIndex
-    Component.onCompleted: follow()
-    // A bar shown over the entries (the filter) or a lower window keeps
-    // the chosen entry whole in sight when it was before.
-    property real heightBefore: 0
-    onHeightChanged: {
-        const chosen = currentItem
-        if (chosen && height < heightBefore && chosen.y >= contentY - 0.5
-                && chosen.y + chosen.height <= contentY + heightBefore + 0.5)
-            positionViewAtIndex(currentIndex, ListView.Contain)
-        heightBefore = height
-    }
-    Connections {
-        target: list.selection
-        function onCurrentChanged() { list.follow() }
-    }
+    Component.onCompleted: follower.follow()
 
     Keys.onPressed: (event) => {
         const plain = !(event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier))
@@ -267,22 +252,5 @@ ListView {
         anchors.fill: parent
         z: -1
         folder: list.model ? (list.model as FolderModel).folder : ""
-    }
-
-    // What was typed, for a moment; red when nothing starts with it.
-    Label {
-        objectName: "typedText"
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: Services.ui.du(1)
-        visible: typeAhead.typed !== ""
-        text: typeAhead.missed ? qsTranslate("Browser", "%1 (no match)").arg(typeAhead.typed) : typeAhead.typed
-        color: typeAhead.missed ? "#c0392b" : palette.text
-        padding: Services.ui.du(0.6)
-        background: Rectangle {
-            color: list.palette.base
-            border.color: typeAhead.missed ? "#c0392b" : list.palette.mid
-            radius: Services.ui.du(0.4)
-        }
     }
 }
