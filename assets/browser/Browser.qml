@@ -125,6 +125,7 @@ Page {
         z: 1
         active: browser.onTop
         navigation: navigation
+        kept: kept
         list: views.list
         grid: views.grid
     }
@@ -230,29 +231,11 @@ Page {
                 source: Qt.resolvedUrl("../jobs/StepBar.qml")
                 properties: ({ steps: fileSteps })
             }
-            // The view switched: the one shown takes the keyboard the other had.
-            Connections {
-                target: kept
-                function onViewModeChanged() { if (browser.onTop) viewSwitched.restart() }
-            }
-            Timer {
-                id: viewSwitched
-                interval: 0
-                onTriggered: fileSteps.giveKeysBack()
-            }
-            // The folder's figures; the selection's sit beside them.
-            RowLayout {
-                id: statusRow
+            FolderStatusLine {
+                id: folderStatus
                 Layout.fillWidth: true
-                FolderStatusLine {
-                    id: folderStatus
-                    Layout.fillWidth: true
-                    model: navigation.model
-                }
-                SelectionStatus {
-                    selection: navigation.selection
-                    figures: folderStatus.status
-                }
+                model: navigation.model
+                selection: navigation.selection
             }
         }
     }

@@ -11,6 +11,7 @@ Item {
 
     required property bool active
     required property Navigation navigation
+    required property BrowserSettings kept
     required property EntryList list
     // Null until the grid is first shown; untyped, so that it is not read
     // before.
@@ -189,6 +190,17 @@ Item {
             }
         }
         onFinished: (id, kind, results) => steps.finish(id, kind, results)
+    }
+
+    // The view switched: the one shown takes the keyboard the other had.
+    Connections {
+        target: steps.kept
+        function onViewModeChanged() { if (steps.active) viewSwitched.restart() }
+    }
+    Timer {
+        id: viewSwitched
+        interval: 0
+        onTriggered: steps.giveKeysBack()
     }
 
     StepPrompts {

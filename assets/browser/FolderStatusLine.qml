@@ -6,12 +6,14 @@ import Vantrel
 import Vantrel.Scene
 
 // Below the list: how many entries the folder shows and hides, and the free
-// space of its volume, read again while the folder is shown.
+// space of its volume, read again while the folder is shown; how many are
+// chosen beside them.
 RowLayout {
     id: line
     objectName: "folderStatusLine"
 
     required property FolderModel model
+    required property EntrySelection selection
     readonly property alias status: status
     readonly property string countText: status.countText(
         model.unfilteredCount, model.showHidden ? 0 : model.totalCount - model.unfilteredCount)
@@ -65,5 +67,9 @@ RowLayout {
         rightPadding: Services.ui.du(1)
         text: status.freeText
         Accessible.name: text
+    }
+    SelectionStatus {
+        selection: line.selection
+        figures: status
     }
 }
